@@ -27,19 +27,24 @@ class Failure : public CliTest, public testing::WithParamInterface<Case> {
         Write("damaged.dxf", Replaced(sample, "\n2.50\n", "\n"));
         Write("foreign.dxf", "\x89PNG\r\n\x1a\n" + std::string(500, '\0'));
         Write("drawing.dwg", "AC1032" + std::string(500, '\0'));
+        Write("twice.txt", "deutsch\nDeutsch\n");
         Write("noise.sqlite", std::string(5000, 'n'));
         MakeDictionary("Português,English,Deutsch\nMotor,Motor,Antrieb\n");
-        MakeForeignDatabase();
+        Write("noterms.sqlite", Read("d.sqlite"));
+        Write("nocolumn.sqlite", Read("d.sqlite"));
+        Change("foreign.sqlite", "create table ORDERS (ID integer)");
+        Change("noterms.sqlite", "drop table BDTRANSLATOR");
+        Change("nocolumn.sqlite", "alter table BDTRANSLATOR drop column LANGUAGE3");
     }
 
-    void MakeForeignDatabase() {
+    void Change(const char* file, const char* statement) {
         {
-            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "foreign");
-            database.setDatabaseName(QString::fromStdString(Path("foreign.sqlite")));
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", file);
+            database.setDatabaseName(QString::fromStdString(Path(file)));
             ASSERT_TRUE(database.open());
-            ASSERT_TRUE(QSqlQuery(database).exec("create table ORDERS (ID integer)"));
+            ASSERT_TRUE(QSqlQuery(database).exec(statement));
         }
-        QSqlDatabase::removeDatabase("foreign");
+        QSqlDatabase::removeDatabase(file);
     }
 };
 
@@ -88,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
              {"db", "import", "none.csv", "--database", "sqlite:d.sqlite"},
              "none.csv"},
         Case{"NoDatabase", Translating("in.dxf", "old.dxf", "sqlite:none.sqlite"), "none.sqlite"},
+        Case{"InitWithALanguageTwice",
+             {"db", "init", "--languages", "twice.txt", "--database", "sqlite:new.sqlite"},
+             "there is a language deutsch already"},
         Case{"DatabaseInNoFolder", {"db", "init", "--database", "sqlite:none/d.sqlite"}, "none"},
         Case{"DatabaseIsNoise", Translating("in.dxf", "old.dxf", "sqlite:noise.sqlite"),
              "noise.sqlite"},
@@ -96,7 +104,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"InitOfAForeignDatabase",
              {"db", "init", "--database", "sqlite:foreign.sqlite"},
              "foreign.sqlite"},
-        Case{"Postgres", {"db", "languages", "--database", "postgresql://a@b/c"}, "postgresql"},
+        Case{"DatabaseWithoutTerms", Translating("in.dxf", "old.dxf", "sqlite:noterms.sqlite"),
+             "no such table: BDTRANSLATOR"},
+        Case{"DatabaseWithoutAColumn", Translating("in.dxf", "old.dxf", "sqlite:nocolumn.sqlite"),
+             "no such column: LANGUAGE3"},
+        Case{"ImportOfNoExchangeFile",
+             {"import", "in.dxf", "none.csv", "--to", "3", "-o", "old.dxf", "--database",
+              "sqlite:d.sqlite"},
+             "none.csv"},
+        Case{"ExportIntoNoFolder",
+             {"export", "in.dxf", "none/x.csv", "--to", "3", "--database", "sqlite:d.sqlite"},
+             "none/x.csv"},
+        Case{"NoServer",
+             {"db", "languages", "--database", "postgresql://a:secret@127.0.0.1:1/c"},
+             "postgresql://a@127.0.0.1:1/c: "},
         Case{"LispError", {"run", "in.dxf", "--lisp", "(+ 1 \"a\")"}, "expression failed"},
         Case{"EndlessRecursion",
              {"run", "in.dxf", "--lisp", "(progn (defun f (x) (+ 1 (f x))) (f 1))"},
@@ -115,23 +136,38 @@ class Hardship : public CliTest {
         return Replaced(SampleDrawing(), Groups("0 INSERT\n5 37"),
                         Groups(texts + "0 INSERT\n5 37"));
     }
+
+    // A disk with no room for a file of more bytes than that.
+    void RunWithRoom(rlim_t bytes, const QStringList& arguments) {
+        QProcess process;
+        process.setChildProcessModifier([bytes] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        Start(process, arguments);
+        ASSERT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitCode(), 1) << arguments.join(' ').toStdString();
+        const std::string err = process.readAllStandardError().toStdString();
+        EXPECT_TRUE(IsOneErrorLine(err)) << err;
+    }
 };
 
-TEST_F(Hardship, AFullDiskLeavesTheOldFile) {
+TEST_F(Hardship, AFullDiskLeavesTheOldFiles) {
     Write("big.dxf", BigDrawing());
+    MakeDictionary("Português,English,Deutsch\nMotor,Motor,Antrieb\n");
     Write("out.dxf", "what was there before");
-    QProcess process;
-    process.setChildProcessModifier([] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1 << 20, 1 << 20};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    Start(process, {"copy", "big.dxf", "out.dxf"});
-    ASSERT_TRUE(process.waitForFinished());
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_TRUE(IsOneErrorLine(process.readAllStandardError().toStdString()));
-    EXPECT_EQ(Files(), (QStringList{"big.dxf", "out.dxf"}));
+    Write("old.csv", "what was there before");
+    const QStringList before = Files(), database{"--database", "sqlite:d.sqlite"};
+    const QStringList translated{"--to", "3", "-o", "out.dxf", "--csv", "old.csv"};
+    RunWithRoom(1 << 20, {"copy", "big.dxf", "out.dxf"});
+    RunWithRoom(1 << 20, database + QStringList{"translate", "big.dxf"} + translated);
+    RunWithRoom(40, database + QStringList{"translate", "big.dxf"} + translated);
+    RunWithRoom(40, database + QStringList{"export", "big.dxf", "old.csv", "--to", "3"});
+    RunWithRoom(10, database + QStringList{"db", "terms", "--to-csv", "old.csv"});
+    EXPECT_EQ(Files(), before);
     EXPECT_EQ(Read("out.dxf"), "what was there before");
+    EXPECT_EQ(Read("old.csv"), "what was there before");
 }
 
 TEST_F(Hardship, AResultThatCannotBeWrittenIsAFailure) {
@@ -148,6 +184,7 @@ TEST_F(Hardship, AProgramKilledDuringASaveLeavesTheOldFileOrTheNewOne) {
     const std::string old = "what was there before", big = BigDrawing();
     Write("big.dxf", big);
     int replaced = 0;
+    qsizetype left = 0;
     for (int milliseconds = 1; milliseconds < 200; milliseconds += 12) {
         Write("out.dxf", old);
         QProcess process;
@@ -156,9 +193,11 @@ TEST_F(Hardship, AProgramKilledDuringASaveLeavesTheOldFileOrTheNewOne) {
         process.waitForFinished();
         const std::string now = Read("out.dxf");
         ASSERT_TRUE(now == old || now == big) << now.size();
+        left += Files().size() - 2;
         replaced += now == big;
     }
     EXPECT_LT(replaced, 17) << "no run was killed before its end";
+    EXPECT_LE(left, 1) << "temporary files, which may only stay in the moment of the rename";
 }
 
 TEST_F(Hardship, ALockedDictionaryIsAMessage) {
